@@ -49,7 +49,7 @@ int new_book(const Choices& choices, std::ostream& out) {
   } else {
     create_masters(*database, today_of(choices));
   }
-  out << "book " << choices.sBook << " made" << (choices.bDemo ? " with demo partners and open bills\n" : "\n");
+  out << "book " << database->path() << " made" << (choices.bDemo ? " with demo partners and open bills\n" : "\n");
   return kExitDone;
 }
 
@@ -109,7 +109,10 @@ int bench(const Choices& choices, std::ostream& out) {
 
 void add_new(CLI::App& app, Choices& choices) {
   CLI::App* command = app.add_subcommand("new", "Make a new company book");
-  command->add_option("BOOK", choices.sBook, "File of the book; it must not exist")->required();
+  command
+      ->add_option("BOOK", choices.sBook,
+                   "File of the book, or postgresql://user:password@host:port/name; it must not exist")
+      ->required();
   command->add_flag("--demo", choices.bDemo, "With partners and open bills to try things on");
   command->add_option("--today", choices.sToday, "Date that gives the current period, yyyy-mm-dd");
 }
@@ -123,7 +126,7 @@ void add_wait(CLI::App& command, Choices& choices) {
 
 void add_import(CLI::App& app, Choices& choices) {
   CLI::App* command = app.add_subcommand("import", "Import open sales invoices from a CSV file");
-  command->add_option("BOOK", choices.sBook, "File of the book")->required();
+  command->add_option("BOOK", choices.sBook, "File of the book, or its address on a server")->required();
   command->add_option("FILE", choices.sFile, "CSV file with a header line")->required();
   command
       ->add_option("--map", choices.map, "Headers of the columns: number=COLUMN,customer=COLUMN,date=,duedate=,amount=")
@@ -133,7 +136,7 @@ void add_import(CLI::App& app, Choices& choices) {
 
 void add_play(CLI::App& app, Choices& choices) {
   CLI::App* command = app.add_subcommand("play", "Play a scenario on a book and write what happened");
-  command->add_option("BOOK", choices.sBook, "File of the book")->required();
+  command->add_option("BOOK", choices.sBook, "File of the book, or its address on a server")->required();
   command->add_option("SCENARIO", choices.sFile, "File with one command a line")->required();
   command->add_flag("--trace", choices.bTrace, "With every event, call, SQL text and message");
   command->add_option("--user", choices.sUser, "Who is logged in; the book's first user by default");
@@ -143,7 +146,7 @@ void add_play(CLI::App& app, Choices& choices) {
 
 void add_show(CLI::App& app, Choices& choices) {
   CLI::App* command = app.add_subcommand("show", "Print a list of the book");
-  command->add_option("BOOK", choices.sBook, "File of the book")->required();
+  command->add_option("BOOK", choices.sBook, "File of the book, or its address on a server")->required();
   command->add_option("WHAT", choices.sWhat, "receivables, payables, bills or log")
       ->required()
       ->check(CLI::IsMember({"receivables", "payables", "bills", "log"}));
@@ -162,7 +165,7 @@ void add_bench(CLI::App& app, Choices& choices) {
 
 void add_open(CLI::App& app, Choices& choices) {
   CLI::App* command = app.add_subcommand("open", "Work on a book in windows");
-  command->add_option("BOOK", choices.sBook, "File of the book")->required();
+  command->add_option("BOOK", choices.sBook, "File of the book, or its address on a server")->required();
   command->add_option("--user", choices.sUser, "Who is logged in; the book's first user by default");
   command->add_option("--today", choices.sToday, "Date of new bills, yyyy-mm-dd; the system's date by default");
 }

@@ -75,6 +75,11 @@ class Rows {
   std::vector<Value> cells_;
 };
 
+/// Where a book lies: in a file of its own, or in a database of a server.
+enum class EngineKind : std::uint8_t { File, Server };
+
+class Engine;
+
 /// One connection to one book; used by one thread. Statements are prepared once and kept by their text, the least
 /// recently used one goes first. Needs a QCoreApplication.
 class Database {
@@ -84,47 +89,64 @@ class Database {
     std::size_t nCachedStatements = 128;
   };
 
-  /// Makes a new book with its tables; no rows. Raises DeskError when the file exists.
-  static std::unique_ptr<Database> create(const std::string& sPath) { return create(sPath, Options()); }
-  static std::unique_ptr<Database> create(const std::string& sPath, Options options);
-  /// Raises DeskError: MissingFile, NotABook, WrongVersion, Locked.
-  static std::unique_ptr<Database> open(const std::string& sPath) { return open(sPath, Options()); }
-  static std::unique_ptr<Database> open(const std::string& sPath, Options options);
+  /// Makes a new book with its tables; no rows. An address is a file, or postgresql://user:password@host:port/name.
+  /// Raises DeskError when there is something at the address already.
+  static std::unique_ptr<Database> create(const std::string& sAddress) { return create(sAddress, Options()); }
+  static std::unique_ptr<Database> create(const std::string& sAddress, Options options);
+  /// Raises DeskError: MissingFile (also for a server that doesn't answer), NotABook, WrongVersion, Locked.
+  static std::unique_ptr<Database> open(const std::string& sAddress) { return open(sAddress, Options()); }
+  static std::unique_ptr<Database> open(const std::string& sAddress, Options options);
 
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
-  /// Runs one statement in the database's own SQL, parameters as "?". All rows are fetched. For the texts of the
+  /// Runs one statement in the SQL of SQLite, which the engine of the book spells its own way, parameters as "?". All
+  /// rows are fetched. A lock of another seat is waited for, as long as the options say. For the texts of the
   /// original server see sql_dialect.h. A new key comes back through "INSERT ... RETURNING FItemID".
   Rows query(std::string_view sSql, const Binds& binds = {});
   /// The same for a statement without a result; answers the number of rows changed.
   std::int64_t exec(std::string_view sSql, const Binds& binds = {});
   /// Runs statements separated by ";" one by one, without parameters.
   void exec_script(std::string_view sScript);
+  /// One statement in the engine's own words, without parameters.
+  void run_as_it_stands(std::string_view sSql);
 
   /// First column of the first row; vDefault when there is no row.
   Value value(std::string_view sSql, const Binds& binds = {}, const Value& vDefault = {});
 
+  /// The address, without a password.
   const std::string& path() const { return path_; }
+  EngineKind kind() const;
+  const Options& options() const { return options_; }
   bool in_transaction() const { return depth_ > 0; }
   std::size_t cached_statements() const;
+
+  /// Hears every statement before it runs.
+  using StatementHook = std::function<void(std::string_view sSql)>;
+  void set_statement_hook(StatementHook hook) { statement_hook_ = std::move(hook); }
 
  private:
   friend class Transaction;
   struct Connection;
-  Database(std::string sPath, Options options);
+  Database(const std::string& sAddress, Options options);
   void connect(bool bCreate);
   void check_is_book();
+  template <class Work>
+  auto in_turn(std::string_view sSql, Work&& work);
 
-  std::string path_;
   Options options_;
+  std::unique_ptr<Engine> engine_;
+  std::string path_;
   std::unique_ptr<Connection> connection_;
+  StatementHook statement_hook_;
   int depth_ = 0;
+  bool spoiled_ = false;  // the transaction can only go back
 };
 
-/// A write transaction (BEGIN IMMEDIATE): rolled back unless commit() was called. One inside another is a savepoint.
-/// Never held while a message box waits.
+/// A write transaction: rolled back unless commit() was called. A book has one at a time, over all seats, so what it
+/// reads stays true until it ends; others wait for their turn. One inside another is a savepoint. Never held while a
+/// message box waits.
 class Transaction {
  public:
   explicit Transaction(Database& database);
